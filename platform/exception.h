@@ -5,9 +5,13 @@
 
 namespace vireth {
 
+// Exceptions cross shared libraries (the layer raises, the engine catches), so
+// their type information must compare equal everywhere: default visibility.
+#define VIRETH_EXCEPTION_CLASS class __attribute__((visibility("default")))
+
 // Base of the system's one exception hierarchy. The message is 8-bit text in
 // the system code page, as it crosses the engine's boundary unchanged.
-class Exception : public std::exception {
+VIRETH_EXCEPTION_CLASS Exception : public std::exception {
 public:
     explicit Exception(QByteArray message) : FMessage(std::move(message)) {}
 
@@ -22,7 +26,7 @@ private:
 
 // Declares an exception class of the hierarchy with its class name.
 #define VIRETH_DECLARE_EXCEPTION(Name, Base)                                   \
-    class Name : public Base {                                                 \
+    VIRETH_EXCEPTION_CLASS Name : public Base {                                               \
     public:                                                                    \
         using Base::Base;                                                      \
         const char *className() const noexcept override { return #Name; }     \

@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config binutils
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-  postgresql postgresql-client iproute2 util-linux
+  postgresql postgresql-client iproute2 util-linux bc
 )
 
 missing=()

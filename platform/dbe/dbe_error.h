@@ -16,7 +16,7 @@ struct TDBError {
 
 // A failed database engine call. Its message holds one line per distinct
 // text of the layer and the server, joined with CR LF.
-class VIRETH_DBE_API EDBEngineError : public Exception {
+VIRETH_EXCEPTION_CLASS EDBEngineError : public Exception {
 public:
     EDBEngineError(QByteArray message, QList<TDBError> errors)
         : Exception(std::move(message)), Errors(std::move(errors)) {}

@@ -116,11 +116,12 @@ TEST_P(VersionLifecycle, NewDatabaseIsInitialisedAndRunsToItsNewVersion)
 
     // Run again: refused as already done.
     ASSERT_EQ(init(script), 0);
+    const int32_t codeBefore = GetLastVTError();
     c = check(false);
     EXPECT_EQ(c.result, -3);
     EXPECT_EQ(c.version, "1.0");
     EXPECT_EQ(lastMessage(), "Скрипт данной версии уже был выполнен на БД.");
-    EXPECT_EQ(GetLastVTError(), 0) << "a refusal leaves the last error code alone";
+    EXPECT_EQ(GetLastVTError(), codeBefore) << "a refusal leaves the last error code alone";
     piDone();
 
     // With an old version, the old-version rule speaks first.
@@ -246,6 +247,7 @@ TEST_P(VersionLifecycle, SmallintCounterRefusesScriptsItCannotCount)
         big.commands.append({"select 1"});
     ASSERT_EQ(init(write(big)), 0);
     Check c = check(false);
+    EXPECT_EQ(c.count, 32768);
     EXPECT_EQ(c.result, -3);
     EXPECT_TRUE(lastMessage().contains("32767")) << lastMessage().constData();
     piDone();
