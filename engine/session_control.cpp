@@ -13,8 +13,8 @@ int32_t startSession(int32_t noOwnDatabase, const QByteArray &scriptFile,
     EngineSession &s = session();
     s.remainingCommands = 0;
     s.scriptFile.reset();
+    // A new reader reads the file as it is now: there is no older copy to flush.
     s.scriptFile = std::make_unique<IniFile>(codepage::fromSystem(scriptFile));
-    s.scriptFile->flush();
     s.tableParams.DBAlias = alias;
     s.tableParams.DBUser = user;
     s.tableParams.DBPassword = password;

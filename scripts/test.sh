@@ -9,7 +9,7 @@ export BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 eval "$("$ROOT/scripts/pg_start.sh")"
 trap '"$ROOT/scripts/pg_stop.sh" "$PGROOT"' EXIT
 export VIRETH_TEST_PG_ALIASES=$VIRETH_TEST_ALIASES
-export VIRETH_TEST_PG_PASSWORD=$PGPASS_CI
+export PGUSER_CI PGPASS_CI
 
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -8,7 +8,13 @@
 // Every operation returns 0 on success or one of the codes below. A failing
 // operation replaces the layer's last error, whose entries DbiGetErrorEntry
 // reads; a succeeding one leaves it alone. One engine state per process;
-// callers use it from one thread.
+// callers use it from one thread. Every operation but DbiInit,
+// DbiGetErrorString and DbiGetErrorEntry returns DBIERR_NOTINITIALIZED before
+// DbiInit.
+//
+// Handles are opaque tokens of the layer, never reused: a null, closed or
+// unknown handle, or one of another kind, gives DBIERR_INVALIDHNDL. Closing a
+// database closes its statements and cursors.
 
 #include <cstdint>
 
@@ -107,30 +113,39 @@ struct DBIParam {
 
 extern "C" {
 
+// Starts the engine; a second call changes nothing. env may be null.
 VIRETH_DBE_API DBIResult DbiInit(const DBIEnv *env);
 // Ends the engine: closes every open database, cursor and statement.
 VIRETH_DBE_API DBIResult DbiExit(void);
 
-// alias: the alias name (matched without regard to case); driverType: null
-// for the alias's own driver; password: null or text; options: "USER NAME"
-// and the like.
+// alias: the alias name (matched without regard to case); driverType: not
+// used, the alias names its driver; password: null or text; options: "USER
+// NAME" (else the alias's own USER NAME). SQLite ignores user and password.
+// DBIERR_UNKNOWNDB: no such alias; DBIERR_NOSUCHDRIVER: the alias names an
+// unknown driver; DBIERR_CFGREAD: the alias file is unreadable or the alias
+// malformed; DBIERR_GENERALSQL: the driver or server refused the connection.
 VIRETH_DBE_API DBIResult DbiOpenDatabase(const char *alias, const char *driverType,
                                          DBIOpenMode openMode, DBIShareMode shareMode,
                                          const char *password, uint16_t optionCount,
                                          const DBIOptParam *options, hDBIDb *db);
 // Sets *db to null when done.
 VIRETH_DBE_API DBIResult DbiCloseDatabase(hDBIDb *db);
+// dbPARAMFMTQMARK with value 1 is the only property (question marks are the
+// only parameter markers); other properties give DBIERR_INVALIDPARAM.
 VIRETH_DBE_API DBIResult DbiSetProp(hDBIObj obj, uint32_t property, uint32_t value);
 
-// 0: the table exists and *cursor lists its fields; DBIERR_NOSUCHTABLE: it
-// does not. The name is looked up as the server folds unquoted names.
+// 0: the table exists and *cursor lists its fields (one record per field,
+// field NAME); DBIERR_NOSUCHTABLE: it does not. The name is looked up as the
+// server folds unquoted names.
 VIRETH_DBE_API DBIResult DbiOpenFieldList(hDBIDb db, const char *tableName,
                                           const char *driverType, bool physicalTypes,
                                           hDBICur *cursor);
 
-// Executes a text as it stands (no placeholder processing). With a non-null
-// cursor argument, *cursor receives a cursor over the result rows (null when
-// the statement returned none).
+// Executes a text as it stands (no placeholder processing); an empty or
+// blank text fails with DBIERR_GENERALSQL. With a non-null cursor argument,
+// *cursor receives a cursor over the result rows (null when the statement
+// returned none). A failure that the server or driver reports is
+// DBIERR_GENERALSQL; its entries carry the server's text and native code.
 VIRETH_DBE_API DBIResult DbiQExecDirect(hDBIDb db, DBIQryLang lang, const char *query,
                                         hDBICur *cursor);
 
@@ -147,13 +162,18 @@ VIRETH_DBE_API DBIResult DbiQFree(hDBIStmt *stmt);
 VIRETH_DBE_API DBIResult DbiGetCursorProps(hDBICur cursor, CURProps *props);
 // descs: iFields entries.
 VIRETH_DBE_API DBIResult DbiGetFieldDescs(hDBICur cursor, FLDDesc *descs);
-// Fills record (iRecBufSize bytes); DBIERR_EOF after the last record.
+// Fills record (iRecBufSize bytes; null skips the record); DBIERR_EOF after
+// the last record. Fields lie at their iOffset, the first at offset 0.
 VIRETH_DBE_API DBIResult DbiGetNextRecord(hDBICur cursor, DBILockType lock,
                                           uint8_t *record, void *recordProps);
-// Copies field fieldNumber (from 1) of record into dest: a zero-terminated text
-// of at most iUnits1 characters, an int16_t, uint16_t, int32_t, uint32_t,
-// int64_t or double by the field's type. *blank tells a null value (dest then
-// holds empty text or 0).
+// Copies field fieldNumber (from 1) of record into dest (iLen bytes): a
+// zero-terminated text of at most iUnits1 bytes, iUnits1 bytes of a bytes
+// field, an int16_t, uint16_t, int32_t, uint32_t, int64_t or double by the
+// field's type; fldBOOL an int16_t 0 or 1; fldDATE an int32_t day number (1
+// January 1 is day 1); fldTIME a uint32_t of milliseconds since midnight;
+// fldTIMESTAMP a double of milliseconds (day number times a day plus the
+// time). *blank tells a null value (dest then holds empty text or 0). dest
+// and blank may be null. DBIERR_OUTOFRANGE: no such field.
 VIRETH_DBE_API DBIResult DbiGetField(hDBICur cursor, uint16_t fieldNumber,
                                      const uint8_t *record, void *dest, bool *blank);
 // Sets *cursor to null when done.
@@ -163,7 +183,8 @@ VIRETH_DBE_API DBIResult DbiCloseCursor(hDBICur *cursor);
 VIRETH_DBE_API DBIResult DbiGetErrorString(DBIResult code, char *message);
 // Entry `entry` (from 1) of the last error: returns its code, fills the
 // server's native code (0 when none) and the context text (message:
-// DBIMAXMSGLEN + 1 bytes). Returns 0 or DBIERR_NOMOREERRORS past the last one.
+// DBIMAXMSGLEN + 1 bytes). Returns DBIERR_NOMOREERRORS past the last one.
+// A long server text is split over several entries.
 VIRETH_DBE_API DBIResult DbiGetErrorEntry(uint16_t entry, int32_t *nativeError, char *message);
 
 VIRETH_DBE_API DBIResult DbiGetCurrSession(hDBISes *session);

@@ -111,7 +111,7 @@ QByteArray Backend::user() const
 
 QByteArray Backend::password() const
 {
-    return FName == "sqlite" ? QByteArray() : qgetenv("VIRETH_TEST_PG_PASSWORD");
+    return FName == "sqlite" ? QByteArray() : qgetenv("PGPASS_CI");
 }
 
 void Backend::execute(const QByteArray &sql) const
@@ -190,7 +190,10 @@ void initEngineForTests()
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray("[") + kSqliteAlias + "]\r\nDRIVER=SQLITE\r\nPATH="
-               + aliasesDir().filePath(QStringLiteral("engine.sqlite")).toLocal8Bit() + "\r\n");
+               + aliasesDir().filePath(QStringLiteral("engine.sqlite")).toLocal8Bit() + "\r\n"
+               // Nothing listens on port 1: a server that is not running.
+               "[PGDOWN]\r\nDRIVER=POSTGRES\r\nSERVER NAME=127.0.0.1\r\nPORT=1\r\n"
+               "DATABASE NAME=none\r\n");
     if (!pgAliasesFile().isEmpty()) {
         QFile pg(QString::fromLocal8Bit(pgAliasesFile()));
         ASSERT_TRUE(pg.open(QIODevice::ReadOnly)) << "cannot read " << pgAliasesFile().constData();

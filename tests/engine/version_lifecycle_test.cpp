@@ -317,6 +317,39 @@ TEST_P(VersionLifecycle, RunScriptDoesAWholeRun)
     EXPECT_EQ(backend.versionRow().version, "1.0") << "zero commands still stamp the version";
 }
 
+TEST_P(VersionLifecycle, ConnectionLostMidRunLeavesTheRowTruthful)
+{
+    if (GetParam() != "postgres")
+        GTEST_SKIP() << "needs a server that can end the session";
+    ScriptSpec spec = fourCommands();
+    spec.commands = {{"create table goods (id integer)"},
+                     {"select pg_terminate_backend(pg_backend_pid())"},
+                     {"$$$RECONNECT"},
+                     {"insert into goods values (1)"}};
+    ASSERT_EQ(init(write(spec)), 1);
+    ASSERT_EQ(check(true).result, 0);
+    EXPECT_EQ(runCommands(1, 4), 2);
+    EXPECT_EQ(GetLastVTError(), -5);
+    EXPECT_FALSE(lastMessage().isEmpty());
+    EXPECT_EQ(backend.versionRow().counter, 3) << "command 2 is not counted as done";
+    EXPECT_EQ(runCommands(3, 4), 0) << "the reconnect command restores the connection: "
+                                    << lastMessage().constData();
+    EXPECT_EQ(UpDateVersion(), 0);
+    piDone();
+    EXPECT_EQ(backend.count("goods"), 1);
+}
+
+TEST(EngineServerDown, OpeningFailsWithTheDriversText)
+{
+    initEngineForTests();
+    EXPECT_EQ(piInit(0, 0, "absent.rsql", "PGDOWN", "someone", "secret-word"), -1);
+    EXPECT_EQ(GetLastVTError(), -1);
+    const QByteArray message = lastMessage();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_FALSE(message.contains("secret-word"));
+    EXPECT_EQ(piDone(), -2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, VersionLifecycle,
                          ::testing::ValuesIn(Backend::available()),
                          [](const auto &info) { return info.param; });
