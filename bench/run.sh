@@ -6,7 +6,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$ROOT/build-bench}
-"$ROOT/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release
+"$ROOT/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release >"$BUILD_DIR.log" 2>&1 || { cat "$BUILD_DIR.log" >&2; exit 1; }
 BIN=$BUILD_DIR/bin
 SIZES=("${@:-25000 50000 100000}")
 read -r -a SIZES <<<"${SIZES[*]}"
