@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
   postgresql postgresql-client iproute2 util-linux bc
+  xvfb xauth xdg-utils fonts-dejavu-core
 )
 
 missing=()

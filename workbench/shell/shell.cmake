@@ -1,0 +1,1 @@
+# vutils_base, vutils_shell and VUtils

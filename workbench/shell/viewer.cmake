@@ -1,0 +1,1 @@
+# vutils_viewer
