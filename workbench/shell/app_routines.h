@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exception.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QVariant>
@@ -7,7 +9,38 @@
 class QDialog;
 class QWidget;
 
+namespace vireth {
+class IniFile;
+}
+
 namespace vireth::workbench {
+
+// The silent exception: it ends what an event handler was doing and shows
+// nothing.
+VIRETH_DECLARE_EXCEPTION(EAbort, Exception);
+
+// Every per-user settings key of the workbench begins with the base path and
+// the subkey ("\" separates key levels).
+inline const QString kRegistryBasePath = QStringLiteral("Software\\Vireth");
+inline const QString kRegistrySubKey = QStringLiteral("\\Vireth Utilities");
+
+// The folder of the running executable.
+QString ProgramFolder();
+// Where Tools.ini and SQLTools.ini live: the program's folder when the user
+// can write to it, else $XDG_CONFIG_HOME/vireth.
+QString SettingsFolder(const QString &programFolder);
+
+// The settings-file objects over Tools.ini and SQLTools.ini, open from
+// OpenSettingsFiles until CloseSettingsFiles. REQUIRES: open.
+void OpenSettingsFiles(const QString &folder);
+void CloseSettingsFiles();
+IniFile &ToolsIniFile();
+IniFile &SQLToolsIniFile();
+
+// The application title: captions of the main window and of every message
+// box. "Vireth Utilities" until start-up sets it.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);
 
 // A standard message box captioned with the application title; returns the
 // button pressed. Every question and message of the workbench goes through it.
@@ -16,7 +49,8 @@ QMessageBox::StandardButton ShowAppMessage(
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
 
 // Test seam: the next ShowAppMessage calls return these answers, in order,
-// without showing a box; each call's text is recorded.
+// without showing a box; each call's text is recorded. Setting answers
+// clears the record; with no answer left a real box is shown.
 void SetNextAppMessageAnswers(const QList<QMessageBox::StandardButton> &answers);
 QStringList ShownAppMessages();
 

@@ -2,10 +2,14 @@
 
 #include "exception.h"
 
+#include <QCursor>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace vireth::workbench {
 
@@ -51,5 +55,15 @@ QString NormaliseResourceName(const QString &name);
 // Raises EResNotFound.
 void LoadResourceImage(QImage &image, const QString &module, const QString &name,
                        TBitmapResKind kind);
+
+// A loaded resource as the handle its kind calls for: a bitmap (and the
+// metafile and GIF kinds) as a pixmap, an icon as an icon, a cursor as a
+// cursor; rkNone gives an empty pixmap.
+using ResourceHandle = std::variant<QPixmap, QIcon, QCursor>;
+
+// Finds the named resource like LoadResourceImage and loads it from the
+// module that has it. Raises EResNotFound.
+ResourceHandle LoadResourceHandle(const QString &module, const QString &name,
+                                  TBitmapResKind kind);
 
 } // namespace vireth::workbench
