@@ -1,0 +1,1 @@
+# script type dialogs' tests

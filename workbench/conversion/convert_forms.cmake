@@ -1,0 +1,1 @@
+# vutils_convert_forms: TFormConvert1, TFormConvert2

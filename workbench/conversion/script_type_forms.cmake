@@ -1,0 +1,1 @@
+# vutils_script_type_forms: TFormSQLTools, TFormSQLEdit
