@@ -1,6 +1,7 @@
 #include "main_dialogs.h"
 
 #include "about_box.h"
+#include "form_sql_tools.h"
 
 namespace vireth::workbench {
 
@@ -8,6 +9,7 @@ TMainDialogs ProgramDialogs()
 {
     TMainDialogs dialogs;
     dialogs.about = [](QWidget *owner) { return new TAboutBox(owner); };
+    dialogs.scriptTypes = CreateFormSQLTools;
     return dialogs;
 }
 

@@ -28,7 +28,7 @@ endforeach()
 qt_add_resources(vutils_shell vutils_help PREFIX /help BASE ${CMAKE_CURRENT_SOURCE_DIR}/help
   FILES ${vutils_help_pages})
 target_include_directories(vutils_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(vutils_shell PUBLIC vutils_viewer vutils_errors vutils_controls vutils_base
+target_link_libraries(vutils_shell PUBLIC vutils_script_type_forms vutils_viewer vutils_errors vutils_controls vutils_base
   vutils_program_pictures vireth_common Qt6::Widgets)
 set_target_properties(vutils_shell PROPERTIES AUTOMOC ON)
 

@@ -2,6 +2,8 @@
 
 #include "app_routines.h"
 #include "evtutils_error.h"
+#include "help_window.h"
+#include "script_type_form_frame.h"
 #include "resource_modules.h"
 
 #include <QDir>
@@ -59,6 +61,7 @@ void TStartup::initialiseModules()
 {
     ResourceModuleList::reset();
     RegisterVTUtilsErrorClass();
+    SetScriptTypeHelpHandler(&ShowHelpContext);
     OpenSettingsFiles(SettingsFolder(FProgramFolder));
 }
 

@@ -18,7 +18,8 @@ namespace {
 const QString kWindowOption = QStringLiteral("window");
 const QStringList kWindowNames = {QStringLiteral("main"),  QStringLiteral("about"),
                                   QStringLiteral("viewer"), QStringLiteral("error"),
-                                  QStringLiteral("error-brief"), QStringLiteral("help")};
+                                  QStringLiteral("error-brief"), QStringLiteral("help"),
+                                  QStringLiteral("script-types")};
 
 void showSampleError(TMainForm &mainForm, bool withDescription)
 {
@@ -78,6 +79,8 @@ void ShowNamedWindow(const QStringList &window, TMainForm &mainForm)
         showSampleError(mainForm, name == QStringLiteral("error"));
     else if (name == QStringLiteral("help"))
         ShowHelpContents();
+    else if (name == QStringLiteral("script-types"))
+        ShowModalDialog(ProgramDialogs().scriptTypes, &mainForm);
 }
 
 } // namespace vireth::workbench
