@@ -1,6 +1,8 @@
 #include "main_dialogs.h"
 
 #include "about_box.h"
+#include "form_convert1.h"
+#include "form_convert2.h"
 #include "form_sql_tools.h"
 
 namespace vireth::workbench {
@@ -9,6 +11,8 @@ TMainDialogs ProgramDialogs()
 {
     TMainDialogs dialogs;
     dialogs.about = [](QWidget *owner) { return new TAboutBox(owner); };
+    dialogs.convert1 = CreateFormConvert1;
+    dialogs.convert2 = CreateFormConvert2;
     dialogs.scriptTypes = CreateFormSQLTools;
     return dialogs;
 }

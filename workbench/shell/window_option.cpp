@@ -19,7 +19,8 @@ const QString kWindowOption = QStringLiteral("window");
 const QStringList kWindowNames = {QStringLiteral("main"),  QStringLiteral("about"),
                                   QStringLiteral("viewer"), QStringLiteral("error"),
                                   QStringLiteral("error-brief"), QStringLiteral("help"),
-                                  QStringLiteral("script-types")};
+                                  QStringLiteral("script-types"), QStringLiteral("convert1"),
+                                  QStringLiteral("convert2")};
 
 void showSampleError(TMainForm &mainForm, bool withDescription)
 {
@@ -81,6 +82,10 @@ void ShowNamedWindow(const QStringList &window, TMainForm &mainForm)
         ShowHelpContents();
     else if (name == QStringLiteral("script-types"))
         ShowModalDialog(ProgramDialogs().scriptTypes, &mainForm);
+    else if (name == QStringLiteral("convert1"))
+        mainForm.findChild<QAction *>(QStringLiteral("NINIConvert"))->trigger();
+    else if (name == QStringLiteral("convert2"))
+        mainForm.findChild<QAction *>(QStringLiteral("NSQLConvert"))->trigger();
 }
 
 } // namespace vireth::workbench
