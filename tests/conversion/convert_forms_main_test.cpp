@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTemporaryDir>
 
 namespace vireth::workbench::test {
 
@@ -73,6 +74,9 @@ QList<QByteArray> FixtureScriptTypes(const QByteArray &mainFolder)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Window placement and settings go to a throwaway folder, never the user's.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

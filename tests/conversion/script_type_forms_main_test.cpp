@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <utility>
+#include <QTemporaryDir>
 
 namespace vireth::workbench::test {
 
@@ -104,6 +105,9 @@ QString SettingsFileTest::fileText() const
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Window placement and settings go to a throwaway folder, never the user's.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     vireth::workbench::test::RecordingApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "form_background.h"
 #include "form_convert1.h"
 
 #include "app_routines.h"
@@ -65,6 +66,7 @@ TFormConvert1::TFormConvert1(QWidget *owner) : TFormAction(owner)
     FillScriptTypes(*CBScript, TScriptTypeStore(SQLToolsIniFile()));
     connectHandlers();
     CBScriptChange();
+    rBackground1 = CreateFormBackground(this, clBtnShadow);
     CBCryptClick();
 }
 

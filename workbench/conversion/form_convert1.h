@@ -15,6 +15,8 @@ struct TRsqlHeader;
 
 namespace vireth::workbench {
 
+class TrBackground;
+
 class TFileNameEdit;
 class TrSpeedButton;
 
@@ -66,6 +68,7 @@ private:
     QLineEdit *EDBCode;
     QPlainTextEdit *Memo1;
     QProgressBar *PBConvert;
+    TrBackground *rBackground1;
     conversion::TScriptType FType;   // the selected type's settings
 };
 

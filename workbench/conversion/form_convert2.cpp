@@ -1,3 +1,4 @@
+#include "form_background.h"
 #include "form_convert2.h"
 
 #include "app_routines.h"
@@ -39,6 +40,7 @@ TFormConvert2::TFormConvert2(QWidget *owner) : TFormAction(owner)
     FillScriptTypes(*CBScript, TScriptTypeStore(SQLToolsIniFile()));
     connectHandlers();
     CBScriptChange();
+    rBackground1 = CreateFormBackground(this);
 }
 
 void TFormConvert2::createFilesGroup()

@@ -9,6 +9,8 @@ class QProgressBar;
 
 namespace vireth::workbench {
 
+class TrBackground;
+
 class TFileNameEdit;
 class TrSpeedButton;
 
@@ -49,6 +51,7 @@ private:
     QLineEdit *ETerm;
     QLineEdit *EPassKey;
     QProgressBar *PBConvert;
+    TrBackground *rBackground1;
     conversion::TScriptType FType;   // the selected type's settings
 };
 

@@ -1,6 +1,7 @@
 #include "form_memo.h"
 
 #include "app_routines.h"
+#include "form_background.h"
 #include "tr_bit_btn.h"
 
 #include <QFileInfo>
@@ -63,6 +64,8 @@ TFormMemo::TFormMemo(QWidget *owner) : QDialog(owner)
     layout->setSpacing(0);
     layout->addWidget(Memo1);
     layout->addWidget(createButtonPanel());
+
+    rBackground1 = CreateFormBackground(this);
 }
 
 QWidget *TFormMemo::createButtonPanel()

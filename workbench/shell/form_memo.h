@@ -9,6 +9,7 @@ class QWidget;
 
 namespace vireth::workbench {
 
+class TrBackground;
 class TrBitBtn;
 
 // The plain text window of ViewFile: shows a script file and saves it under
@@ -51,6 +52,7 @@ private:
     bool saveText();
     bool confirmOverwrite(const QString &fileName) const;
 
+    TrBackground *rBackground1;
     QPlainTextEdit *Memo1;
     TrBitBtn *BBOK;
     TrBitBtn *BBCancel;

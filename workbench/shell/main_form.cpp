@@ -8,6 +8,7 @@
 #include "ini_file.h"
 #include "codepage.h"
 #include "resource_modules.h"
+#include "form_background.h"
 #include "tr_separator.h"
 #include "view_file.h"
 
@@ -88,7 +89,6 @@ TMainForm::TMainForm(TMainDialogs dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setProperty("HelpContext", kHelpContext);
-    // rBackground1 (placement persistence under kRegistrySubKey "\Background") is its own issue's.
     createErrorHandler();
     createMenu();
     createToolBars();
@@ -98,6 +98,7 @@ TMainForm::TMainForm(TMainDialogs dialogs, QWidget *parent)
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { ShowHelpContext(kHelpContext); });
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    rBackground1 = CreateFormBackground(this, clBtnShadow);
 }
 
 void TMainForm::createErrorHandler()

@@ -12,6 +12,7 @@ class QToolBar;
 namespace vireth::workbench {
 
 class TErrorHandler;
+class TrBackground;
 
 // The main window: a band of two tool bars over the button-shadow colour,
 // the menu and a status bar whose panel shows the long hint of what the
@@ -64,6 +65,7 @@ private:
     TSingleInstanceDialog FFormConvert2;
     QList<QIcon> FImageList1;
     TErrorHandler *FErrorHandler1 = nullptr;
+    TrBackground *rBackground1 = nullptr;
     QMenu *FNTools = nullptr;
     QAction *FNToolDelim = nullptr;
     QMenu *FPMTools = nullptr;

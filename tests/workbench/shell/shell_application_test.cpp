@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace vireth::workbench;
 
@@ -63,6 +64,9 @@ TEST_F(ApplicationNotify, AbortIsSwallowed)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Window placement and settings go to a throwaway folder, never the user's.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     TApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

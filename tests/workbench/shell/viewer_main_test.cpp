@@ -10,6 +10,7 @@
 #include <QResource>
 #include <gtest/gtest.h>
 #include <utility>
+#include <QTemporaryDir>
 
 namespace vireth::workbench::test {
 
@@ -65,6 +66,9 @@ void RegisterResourceLibrary()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Window placement and settings go to a throwaway folder, never the user's.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     vireth::workbench::test::RecordingApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
