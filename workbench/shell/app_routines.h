@@ -19,9 +19,8 @@ namespace vireth::workbench {
 // nothing.
 VIRETH_DECLARE_EXCEPTION(EAbort, Exception);
 
-// Every per-user settings key of the workbench begins with the base path and
-// the subkey ("\" separates key levels).
-inline const QString kRegistryBasePath = QStringLiteral("Software\\Vireth");
+// Every per-user settings key of the workbench begins with the base path
+// (registry::RegistryBasePath()) and this subkey ("\" separates key levels).
 inline const QString kRegistrySubKey = QStringLiteral("\\Vireth Utilities");
 
 // The folder of the running executable.
