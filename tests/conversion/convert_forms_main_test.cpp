@@ -1,6 +1,7 @@
-// The conversion dialogs' tests: their main, on the offscreen platform, and
-// the fixture that gives them a settings file.
+// The conversion dialogs' tests: their main, the shared widget test run under
+// Qt's own application, and the fixture that gives them a settings file.
 #include "convert_forms_test_support.h"
+#include "widget_test_support.h"
 
 #include "app_routines.h"
 #include "codepage.h"
@@ -10,7 +11,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QTemporaryDir>
+#include <memory>
 
 namespace vireth::workbench::test {
 
@@ -73,11 +74,8 @@ QList<QByteArray> FixtureScriptTypes(const QByteArray &mainFolder)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Window placement and settings go to a throwaway folder, never the user's.
-    const QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Qt's own notify: an exception escaping a dialog is not recorded but ends the run.
+    return vireth::workbench::test::RunWidgetTests(argc, argv, [](int &count, char **args) {
+        return std::make_unique<QApplication>(count, args);
+    });
 }

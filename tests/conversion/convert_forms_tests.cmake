@@ -8,4 +8,4 @@ vireth_add_test(convert_forms_test
     ${CMAKE_CURRENT_LIST_DIR}/convert_forms_file_edit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/convert_forms_convert1_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/convert_forms_convert2_test.cpp
-  LIBS vutils_convert_forms conversion_test_fixture Qt6::Test)
+  LIBS vutils_convert_forms conversion_test_fixture widget_test_support Qt6::Test)

@@ -6,4 +6,4 @@ vireth_add_test(script_type_forms_test
     ${CMAKE_CURRENT_LIST_DIR}/script_type_forms_main_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_type_forms_edit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_type_forms_tools_test.cpp
-  LIBS vutils_script_type_forms Qt6::Test)
+  LIBS vutils_script_type_forms widget_test_support Qt6::Test)

@@ -2,7 +2,7 @@
 #include "hook_list.h"
 #include "registry.h"
 #include "registry_store.h"
-#include "test_application.h"
+#include "widget_test.h"
 #include "tr_background.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "hook_list.h"
-#include "test_application.h"
+#include "widget_test.h"
 #include "window_hook.h"
 
 #include <QCoreApplication>

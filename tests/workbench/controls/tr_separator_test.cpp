@@ -1,5 +1,5 @@
 #include "codepage.h"
-#include "test_application.h"
+#include "widget_test.h"
 #include "tr_separator.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "test_application.h"
+#include "widget_test.h"
 #include "tr_speed_button.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "error_handler.h"
 #include "error_log.h"
 #include "form_error_mes.h"
-#include "widget_test_app.h"
+#include "widget_test.h"
 
 #include "codepage.h"
 

@@ -2,7 +2,7 @@
 #include "error_handler.h"
 #include "form_error_mes.h"
 #include "tr_label.h"
-#include "widget_test_app.h"
+#include "widget_test.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,10 +1,11 @@
 #include "app_routines.h"
 #include "application.h"
 #include "error_handler.h"
+#include "widget_test_support.h"
 
 #include <QEvent>
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
+#include <memory>
 
 using namespace vireth::workbench;
 
@@ -63,11 +64,8 @@ TEST_F(ApplicationNotify, AbortIsSwallowed)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Window placement and settings go to a throwaway folder, never the user's.
-    const QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    TApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The workbench's own application, whose notify is under test.
+    return vireth::workbench::test::RunWidgetTests(argc, argv, [](int &count, char **args) {
+        return std::make_unique<TApplication>(count, args);
+    });
 }

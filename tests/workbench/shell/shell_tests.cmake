@@ -8,7 +8,7 @@ vireth_add_test(shell_test
     ${CMAKE_CURRENT_LIST_DIR}/shell_evtutils_error_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_main_form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_form_action_test.cpp
-  LIBS vutils_shell Qt6::Test)
+  LIBS vutils_shell widget_test_support Qt6::Test)
 qt_add_resources(shell_test_library ${CMAKE_CURRENT_LIST_DIR}/shell_fixtures/library_pictures.qrc)
 target_sources(shell_test PRIVATE ${shell_test_library})
 qt_add_binary_resources(shell_test_vtres ${CMAKE_CURRENT_LIST_DIR}/shell_fixtures/vtres.qrc

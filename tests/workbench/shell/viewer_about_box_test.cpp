@@ -1,5 +1,5 @@
 #include "about_box.h"
-#include "viewer_test_support.h"
+#include "widget_test_support.h"
 
 #include "any_error.h"
 #include "tr_label.h"

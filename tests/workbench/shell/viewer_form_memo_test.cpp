@@ -1,6 +1,6 @@
 #include "form_memo.h"
 #include "view_file.h"
-#include "viewer_test_support.h"
+#include "widget_test_support.h"
 
 #include "app_routines.h"
 #include "codepage.h"

@@ -1,5 +1,5 @@
 #include "logo.h"
-#include "viewer_test_support.h"
+#include "widget_test_support.h"
 
 #include "resource_modules.h"
 #include "tr_label.h"
