@@ -119,6 +119,50 @@ TEST_F(ConsoleProgramTest, PasswordTypedAtTerminalIsNotEchoed)
     EXPECT_TRUE(output.endsWith("\nScript completed successfully!\n"));
 }
 
+// A dialogue at the terminal: what to wait for, then what to type.
+struct Exchange {
+    QByteArray prompt;
+    QByteArray answer;
+};
+
+TEST_F(ConsoleProgramTest, FlowsAtTheTerminalEndWithTheirExitCodes)
+{
+    const QByteArray missingTable = VIRETH_TEST_DATA "/insert_into_missing_table.rsql";
+    const struct {
+        const char *name;
+        QList<QByteArray> parameters;
+        QList<Exchange> dialogue;
+        int exitCode;
+    } cases[] = {
+        {"no_command_shows_the_usage", {}, {{"Press ENTER to quit...", "\n"}}, 0},
+        {"missing_file", {"r", "no_such_script.rsql"}, {{"File not found\nPress ENTER to quit...", "\n"}}, 2},
+        {"declined_retry",
+         {"r", missingTable, "-alias", "CONSOLE", "-user", "tester", "-pass", ""},
+         {{"CTRL-BREAK to abort...", "\n"},
+          {"Run it now ?(Y/N)", "y\n"},
+          {"ERROR: ", ""},
+          {"Retry last command ?(Y/N)", "Y\n"},
+          {"Retry last command ?(Y/N)", "n\n"},
+          {"Press ENTER to quit...", "\n"}},
+         5},
+        {"init_declined", runLine() + QList<QByteArray>{"-user", "tester", "-pass", ""},
+         {{"CTRL-BREAK to abort...", "\n"}, {"Run it now ?(Y/N)", "N\n"}, {"Press ENTER to quit...", "\n"}},
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(databaseFile());
+        TerminalSession session(c.parameters);
+        ASSERT_TRUE(session.started());
+        for (const Exchange &step : c.dialogue) {
+            ASSERT_TRUE(session.waitFor(step.prompt)) << session.output().constData();
+            if (!step.answer.isEmpty())
+                session.type(step.answer);
+        }
+        EXPECT_EQ(session.exitCode(), c.exitCode) << session.output().constData();
+    }
+}
+
 TEST_F(ConsoleProgramTest, AnswersPipedOnStandardInput)
 {
     const struct {
