@@ -10,6 +10,7 @@ QList<QByteArray> listSwitchLine()
 
 struct ChoiceCase {
     const char *name;
+    friend void PrintTo(const ChoiceCase &c, std::ostream *os) { *os << c.name; }
     QByteArray typed;
     QByteArray message;
 };

@@ -30,6 +30,7 @@ TEST(CommandLineTest, SwitchesStartWithDashOrSlashAndIgnoreCase)
 
 struct SwitchValueCase {
     const char *name;
+    friend void PrintTo(const SwitchValueCase &c, std::ostream *os) { *os << c.name; }
     QList<QByteArray> parameters;
     const char *switchName;
     const char *expected;
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CaptionCase {
     const char *name;
+    friend void PrintTo(const CaptionCase &c, std::ostream *os) { *os << c.name; }
     int number;
     QByteArray text;
     QByteArray expected;

@@ -66,6 +66,7 @@ protected:
 
 struct EnablingCase {
     const char *name;
+    friend void PrintTo(const EnablingCase &c, std::ostream *os) { *os << c.name; }
     const char16_t *typeName;
     const char16_t *delimiter;
     const char16_t *commentBegin;

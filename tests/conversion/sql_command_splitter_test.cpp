@@ -52,6 +52,7 @@ TEST(SqlCommandSplitterTest, WorkedExampleLineByLine)
 
 struct SplitCase {
     const char *name;
+    friend void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
     QList<QByteArray> lines;
     Commands expected;
     void (*adjust)(TScriptType &) = nullptr;

@@ -12,6 +12,7 @@ namespace {
 
 struct DecisionCase {
     const char *name;
+    friend void PrintTo(const DecisionCase &c, std::ostream *os) { *os << c.name; }
     TScryptParams script;
     VersionRow row;
     const char *refusal;   // UTF-8; empty when the script may run

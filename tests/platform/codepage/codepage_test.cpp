@@ -68,6 +68,7 @@ TEST(SystemCodePageTest, CyrillicRoundTripsThroughSystemAndTerminal)
 
 struct NameCase {
     const char *name;
+    friend void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
     QByteArray setting;
     std::optional<CodePage> expected;
 };

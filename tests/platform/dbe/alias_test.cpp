@@ -55,6 +55,7 @@ TEST_F(AliasTest, UnknownAliasIsNamedInTheMessage)
 
 struct BrokenAlias {
     const char *name;
+    friend void PrintTo(const BrokenAlias &c, std::ostream *os) { *os << c.name; }
     QByteArray section;
     DBIResult expected;
     const char *inMessage;

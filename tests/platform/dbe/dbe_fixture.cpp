@@ -149,6 +149,11 @@ std::string backendName(const ::testing::TestParamInfo<Backend> &info)
     return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
 }
 
+void PrintTo(Backend backend, std::ostream *os)
+{
+    *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
+
 } // namespace vireth::dbe::test
 
 void PrintTo(const QVariant &value, std::ostream *out)

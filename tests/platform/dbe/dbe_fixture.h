@@ -16,6 +16,7 @@
 namespace vireth::dbe::test {
 
 enum class Backend { Sqlite, Postgres };
+void PrintTo(Backend backend, std::ostream *os);
 
 struct ResultSet {
     QList<FLDDesc> fields;

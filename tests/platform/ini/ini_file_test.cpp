@@ -152,6 +152,7 @@ TEST_F(IniFileTest, GarbageNeverCrashes)
 
 struct IntegerCase {
     const char *name;
+    friend void PrintTo(const IntegerCase &c, std::ostream *os) { *os << c.name; }
     QByteArray value;
     int expected;
 };
@@ -253,6 +254,7 @@ TEST_F(IniFileTest, ErasedThenWrittenComesBackAtTheEnd)
 
 struct InvalidWrite {
     const char *name;
+    friend void PrintTo(const InvalidWrite &c, std::ostream *os) { *os << c.name; }
     QByteArray section;
     QByteArray key;
     QByteArray value;

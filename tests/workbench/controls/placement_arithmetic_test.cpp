@@ -37,6 +37,7 @@ TEST(PlacementValue, WritesTheEightFields)
 
 struct ParseCase {
     const char *name;
+    friend void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.name; }
     const char *value;
     QRect bounds;
     int placement;

@@ -32,6 +32,7 @@ QImage render(TrLabel &label)
 
 struct SizeCase {
     const char *name;
+    friend void PrintTo(const SizeCase &c, std::ostream *os) { *os << c.name; }
     void (*setUp)(TrLabel &);
     int extra;   // pixels added to each side's text extent
 };

@@ -8,6 +8,7 @@ namespace {
 
 struct EscapeCase {
     const char *name;
+    friend void PrintTo(const EscapeCase &c, std::ostream *os) { *os << c.name; }
     const char *text;     // UTF-8
     const char *decoded;  // UTF-8
 };

@@ -10,6 +10,7 @@ namespace {
 
 struct EngineErrorCase {
     const char *name;
+    friend void PrintTo(const EngineErrorCase &c, std::ostream *os) { *os << c.name; }
     const char *message;
     const char *shown;
     QStringList description;

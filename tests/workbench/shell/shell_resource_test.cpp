@@ -20,6 +20,7 @@ protected:
 
 struct NameCase {
     const char *name;
+    friend void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
     const char *given;
     const char *normalised;
 };

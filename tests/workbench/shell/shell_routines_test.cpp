@@ -9,6 +9,7 @@ namespace {
 
 struct FloatCase {
     const char *name;
+    friend void PrintTo(const FloatCase &c, std::ostream *os) { *os << c.name; }
     const char *text;
     double value;
 };
