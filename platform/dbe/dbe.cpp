@@ -139,9 +139,7 @@ DBIResult DbiOpenDatabase(const char *alias, const char *, DBIOpenMode openMode,
 DBIResult DbiCloseDatabase(hDBIDb *db)
 {
     return guarded([&](LayerState &state) {
-        state.handles.get<Database>(required(db), "database");
-        state.handles.remove(*db, "database");
-        *db = nullptr;
+        state.handles.release<Database>(required(db), "database");
     });
 }
 
@@ -228,9 +226,7 @@ DBIResult DbiQExec(hDBIStmt stmt, hDBICur *cursor)
 DBIResult DbiQFree(hDBIStmt *stmt)
 {
     return guarded([&](LayerState &state) {
-        state.handles.get<Statement>(required(stmt), "statement");
-        state.handles.remove(*stmt, "statement");
-        *stmt = nullptr;
+        state.handles.release<Statement>(required(stmt), "statement");
     });
 }
 
@@ -279,9 +275,7 @@ DBIResult DbiGetField(hDBICur cursor, uint16_t fieldNumber, const uint8_t *recor
 DBIResult DbiCloseCursor(hDBICur *cursor)
 {
     return guarded([&](LayerState &state) {
-        state.handles.get<Cursor>(required(cursor), "cursor");
-        state.handles.remove(*cursor, "cursor");
-        *cursor = nullptr;
+        state.handles.release<Cursor>(required(cursor), "cursor");
     });
 }
 

@@ -34,6 +34,16 @@ public:
     // Removes the object and, first, everything it owns. Raises
     // DBIERR_INVALIDHNDL for a handle that is not live.
     void remove(hDBIObj handle, const char *what);
+
+    // Removes the live object of type T behind *handle, as remove() does,
+    // and empties the caller's handle.
+    template <class T>
+    void release(hDBIObj &handle, const char *what)
+    {
+        get<T>(handle, what);
+        remove(handle, what);
+        handle = nullptr;
+    }
     void clear();
 
 private:

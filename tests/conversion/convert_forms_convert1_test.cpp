@@ -30,27 +30,8 @@ const QList<QByteArray> kExampleLines = {
     "/* RECONNECT */",        "INSERT INTO T VALUES (1);",
 };
 
-class FormConvert1Test : public ConvertFormTest {
+class FormConvert1Test : public OneConvertFormTest<TFormConvert1> {
 protected:
-    void SetUp() override
-    {
-        ConvertFormTest::SetUp();
-        openSettings(FixtureScriptTypes(FDir.path().toUtf8()));
-    }
-
-    void TearDown() override
-    {
-        delete FForm.data();
-        ConvertFormTest::TearDown();
-    }
-
-    TFormConvert1 &openForm()
-    {
-        FForm = new TFormConvert1;
-        FForm->show();
-        return *FForm;
-    }
-
     // The form with the worked example as its source and out.rsql as its target.
     TFormConvert1 &openExample()
     {
@@ -61,12 +42,7 @@ protected:
         return form;
     }
 
-    TFileNameEdit *fileEdit(const char *name) { return child<TFileNameEdit>(*FForm, name); }
-    QLineEdit *edit(const char *name) { return child<QLineEdit>(*FForm, name); }
     QComboBox *types() { return child<QComboBox>(*FForm, "CBScript"); }
-    TrBitBtn *action() { return FForm->BitBtn1(); }
-
-    QPointer<TFormConvert1> FForm;
 };
 
 TEST_F(FormConvert1Test, CreationListsTheTypesInFileOrderAndLoadsTheDefault)

@@ -31,27 +31,8 @@ const QByteArray kExampleScript = crlfLines({
     "[Command3]", "L1=%INSERT INTO T VALUES (1)",
 });
 
-class FormConvert2Test : public ConvertFormTest {
+class FormConvert2Test : public OneConvertFormTest<TFormConvert2> {
 protected:
-    void SetUp() override
-    {
-        ConvertFormTest::SetUp();
-        openSettings(FixtureScriptTypes(FDir.path().toUtf8()));
-    }
-
-    void TearDown() override
-    {
-        delete FForm.data();
-        ConvertFormTest::TearDown();
-    }
-
-    TFormConvert2 &openForm()
-    {
-        FForm = new TFormConvert2;
-        FForm->show();
-        return *FForm;
-    }
-
     // The form with in.rsql as its source, and so out of it in.sql as its target.
     TFormConvert2 &openOn(const QByteArray &script)
     {
@@ -76,11 +57,6 @@ protected:
                   conversion::TConversionStatus::csDone);
     }
 
-    TFileNameEdit *fileEdit(const char *name) { return child<TFileNameEdit>(*FForm, name); }
-    QLineEdit *edit(const char *name) { return child<QLineEdit>(*FForm, name); }
-    TrBitBtn *action() { return FForm->BitBtn1(); }
-
-    QPointer<TFormConvert2> FForm;
 };
 
 TEST_F(FormConvert2Test, CreationSelectsTheDefaultTypeAndItsTerminator)

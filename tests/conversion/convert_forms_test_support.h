@@ -1,10 +1,14 @@
 #pragma once
 
 #include "conversion_fixture.h"
+#include "convert_form_file_edit.h"
+#include "tr_bit_btn.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -51,5 +55,36 @@ private:
 // COMMIT ignored, /* */ comments, user SYSDBA, code MAIN), the default, and
 // "Простой" (terminator "go", no terminator-setting command, -- comments).
 QList<QByteArray> FixtureScriptTypes(const QByteArray &mainFolder);
+
+// A test of one conversion dialog over the fixture's script types; the form
+// that openForm() shows is deleted at the end if it still exists.
+template <class Form>
+class OneConvertFormTest : public ConvertFormTest {
+protected:
+    void SetUp() override
+    {
+        ConvertFormTest::SetUp();
+        openSettings(FixtureScriptTypes(FDir.path().toUtf8()));
+    }
+
+    void TearDown() override
+    {
+        delete FForm.data();
+        ConvertFormTest::TearDown();
+    }
+
+    Form &openForm()
+    {
+        FForm = new Form;
+        FForm->show();
+        return *FForm;
+    }
+
+    TFileNameEdit *fileEdit(const char *name) { return child<TFileNameEdit>(*FForm, name); }
+    QLineEdit *edit(const char *name) { return child<QLineEdit>(*FForm, name); }
+    TrBitBtn *action() { return FForm->BitBtn1(); }
+
+    QPointer<Form> FForm;
+};
 
 } // namespace vireth::workbench::test

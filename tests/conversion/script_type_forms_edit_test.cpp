@@ -202,9 +202,8 @@ TEST_F(FormSQLEditTest, CancelWritesNothing)
 // other types is lost once the folder is back.
 TEST_F(FormSQLEditTest, ARefusedWriteKeepsTheDialogOpenAndLosesNothing)
 {
-    const QString folder = FDir.filePath(QStringLiteral("settings"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    FPath = QDir(folder).filePath(QStringLiteral("SQLTools.ini"));
+    const QString folder = moveSettingsIntoOwnFolder();
+    ASSERT_FALSE(folder.isEmpty());
     writeFile(kThreeTypes);
     auto editor = openEditor();
     ASSERT_TRUE(QDir(folder).removeRecursively());

@@ -5,6 +5,7 @@
 #include "app_routines.h"
 #include "codepage.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vireth::workbench::test {
@@ -15,6 +16,15 @@ void SettingsFileTest::SetUp()
     FPath = FDir.filePath(QStringLiteral("SQLTools.ini"));
     SetNextAppMessageAnswers({});
     TakeEscapedErrors();
+}
+
+QString SettingsFileTest::moveSettingsIntoOwnFolder()
+{
+    const QString folder = FDir.filePath(QStringLiteral("settings"));
+    if (!QDir().mkpath(folder))
+        return {};
+    FPath = QDir(folder).filePath(QStringLiteral("SQLTools.ini"));
+    return folder;
 }
 
 void SettingsFileTest::writeFile(const QString &text) const

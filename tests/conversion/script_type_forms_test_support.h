@@ -18,6 +18,10 @@ protected:
     // The file's text as Unicode, CR LF turned into LF.
     QString fileText() const;
     QString path() const { return FPath; }
+    // Moves the settings file into a folder of its own and returns the
+    // folder (empty when it cannot be made), which a test removes to make
+    // writing fail.
+    QString moveSettingsIntoOwnFolder();
 
     QTemporaryDir FDir;
     QString FPath;

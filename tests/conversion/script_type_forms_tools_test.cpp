@@ -198,9 +198,8 @@ TEST_F(FormSQLToolsTest, RemovingErasesTheSelectedTypeOnlyAfterYes)
 
 TEST_F(FormSQLToolsTest, ARefusedEraseKeepsTheLine)
 {
-    const QString folder = FDir.filePath(QStringLiteral("settings"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    FPath = QDir(folder).filePath(QStringLiteral("SQLTools.ini"));
+    const QString folder = moveSettingsIntoOwnFolder();
+    ASSERT_FALSE(folder.isEmpty());
     writeFile(kTypes);
     auto form = openList();
     ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -243,9 +242,8 @@ TEST_F(FormSQLToolsTest, TheProgramsDialogListsTheProgramsSettingsFile)
 // editor stays open; the list gains nothing.
 TEST_F(FormSQLToolsTest, ARefusedSaveInTheEditorReachesTheErrorHandler)
 {
-    const QString folder = FDir.filePath(QStringLiteral("settings"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    FPath = QDir(folder).filePath(QStringLiteral("SQLTools.ini"));
+    const QString folder = moveSettingsIntoOwnFolder();
+    ASSERT_FALSE(folder.isEmpty());
     writeFile(kTypes);
     auto form = openList();
     ASSERT_TRUE(QDir(folder).removeRecursively());
