@@ -57,44 +57,41 @@ private:
 
 } // namespace
 
-void writeScript(const QString &fileName, const ScriptSpec &spec)
+void writeScript(const QString &fileName, const ScriptFixture &script)
 {
     auto value = [&](const QByteArray &text) {
-        return spec.scrambled ? scramble::scrambleValue(text) : text;
+        return script.scrambled ? scramble::scrambleValue(text) : text;
     };
-    QByteArray out = "[Tools]\r\nCrypt=" + QByteArray(spec.scrambled ? "1" : "0")
+    QByteArray out = "[Tools]\r\nCrypt=" + QByteArray(script.scrambled ? "1" : "0")
         + "\r\nVersion=1.1\r\n[DataBase]\r\n";
-    if (spec.code)
-        out += "Code=" + value(*spec.code) + "\r\n";
-    if (!spec.oldVersion.isEmpty())
-        out += "OldVersion=" + value(spec.oldVersion) + "\r\n";
-    if (!spec.newVersion.isEmpty())
-        out += "NewVersion=" + value(spec.newVersion) + "\r\n";
-    out += "Commands=" + QByteArray::number(spec.commands.size()) + "\r\n";
-    out += "[Connect]\r\nUser=" + spec.user + "\r\n";
-    if (!spec.comments.isEmpty()) {
+    if (script.code)
+        out += "Code=" + value(*script.code) + "\r\n";
+    if (!script.oldVersion.isEmpty())
+        out += "OldVersion=" + value(script.oldVersion) + "\r\n";
+    if (!script.newVersion.isEmpty())
+        out += "NewVersion=" + value(script.newVersion) + "\r\n";
+    out += "Commands=" + QByteArray::number(script.commands.size()) + "\r\n";
+    out += "[Connect]\r\nUser=" + script.user + "\r\n";
+    if (!script.comments.isEmpty()) {
         out += "[Comment]\r\n";
-        for (qsizetype i = 0; i < spec.comments.size(); ++i)
-            out += "Line" + QByteArray::number(i) + "=" + spec.comments[i] + "\r\n";
+        for (qsizetype i = 0; i < script.comments.size(); ++i)
+            out += "Line" + QByteArray::number(i) + "=" + script.comments[i] + "\r\n";
     }
-    for (qsizetype c = 0; c < spec.commands.size(); ++c) {
+    for (qsizetype c = 0; c < script.commands.size(); ++c) {
         out += "[Command" + QByteArray::number(c + 1) + "]\r\n";
-        const QList<QByteArray> &lines = spec.commands[c];
+        const QList<QByteArray> &lines = script.commands[c];
         for (qsizetype l = 0; l < lines.size(); ++l)
             out += "L" + QByteArray::number(l + 1) + "=%"
-                + (spec.scrambled ? scramble::scrambleLine(lines[l]) : lines[l]) + "\r\n";
+                + (script.scrambled ? scramble::scrambleLine(lines[l]) : lines[l]) + "\r\n";
     }
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(out);
 }
 
-QList<std::string> Backend::available()
+QList<std::string> Backend::all()
 {
-    QList<std::string> names{"sqlite"};
-    if (!pgAliasesFile().isEmpty() || qgetenv("CI") == "true")
-        names.append("postgres");
-    return names;
+    return {"sqlite", "postgres"};
 }
 
 Backend::Backend(const std::string &name) : FName(name) {}
@@ -208,8 +205,11 @@ void initEngineForTests()
 
 void requireBackend(const std::string &name)
 {
-    if (name == "postgres" && pgAliasesFile().isEmpty())
+    if (name != "postgres" || !pgAliasesFile().isEmpty())
+        return;
+    if (qgetenv("CI") == "true")
         FAIL() << "CI=true but VIRETH_TEST_PG_ALIASES names no PostgreSQL aliases file";
+    GTEST_SKIP() << "no PostgreSQL server configured (VIRETH_TEST_PG_ALIASES)";
 }
 
 } // namespace vireth::test

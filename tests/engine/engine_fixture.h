@@ -12,7 +12,7 @@
 namespace vireth::test {
 
 // An rSQL script to write as a file for a test.
-struct ScriptSpec {
+struct ScriptFixture {
     std::optional<QByteArray> code;   // nullopt: no Code key
     QByteArray oldVersion;
     QByteArray newVersion;
@@ -23,7 +23,7 @@ struct ScriptSpec {
 };
 
 // Writes the script as the workbench would, CR LF line ends.
-void writeScript(const QString &fileName, const ScriptSpec &spec);
+void writeScript(const QString &fileName, const ScriptFixture &script);
 
 // The version row as a test reads it back through its own connection.
 struct RowState {
@@ -37,7 +37,9 @@ struct RowState {
 // PostgreSQL server when its aliases file is given in VIRETH_TEST_PG_ALIASES.
 class Backend {
 public:
-    static QList<std::string> available();   // "sqlite", and "postgres" when configured
+    // Every backend; the list does not depend on the environment, so that
+    // the tests found at build time are the tests run.
+    static QList<std::string> all();
 
     explicit Backend(const std::string &name);
     QByteArray alias() const;

@@ -19,16 +19,16 @@ protected:
     void SetUp() override
     {
         requireBackend(GetParam());
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         initEngineForTests();
         backend.reset();
     }
 
-    QByteArray write(const ScriptSpec &spec, const QString &name = QStringLiteral("s.rsql"))
+    QByteArray write(const ScriptFixture &script, const QString &name = QStringLiteral("s.rsql"))
     {
         const QString path = backend.scriptPath(name);
-        writeScript(path, spec);
+        writeScript(path, script);
         return codepage::toSystem(path);
     }
 
@@ -73,24 +73,24 @@ protected:
     Backend backend{GetParam()};
 };
 
-ScriptSpec fourCommands(QByteArray old = {}, QByteArray next = "1.0")
+ScriptFixture fourCommands(QByteArray old = {}, QByteArray next = "1.0")
 {
-    ScriptSpec spec;
-    spec.code = "shop";
-    spec.oldVersion = std::move(old);
-    spec.newVersion = std::move(next);
-    spec.commands = {{"create table goods (id integer, name varchar(20))"},
-                     {"insert into goods values (1, 'tea')"},
-                     {"insert into later values (1)"},
-                     {"insert into goods values (2, 'O''NEIL')"}};
-    return spec;
+    ScriptFixture sample;
+    sample.code = "shop";
+    sample.oldVersion = std::move(old);
+    sample.newVersion = std::move(next);
+    sample.commands = {{"create table goods (id integer, name varchar(20))"},
+                       {"insert into goods values (1, 'tea')"},
+                       {"insert into later values (1)"},
+                       {"insert into goods values (2, 'O''NEIL')"}};
+    return sample;
 }
 
 TEST_P(VersionLifecycle, NewDatabaseIsInitialisedAndRunsToItsNewVersion)
 {
-    ScriptSpec spec = fourCommands();
-    spec.commands[2] = {"insert into goods values (3, 'milk')"};
-    const QByteArray script = write(spec);
+    ScriptFixture sample = fourCommands();
+    sample.commands[2] = {"insert into goods values (3, 'milk')"};
+    const QByteArray script = write(sample);
 
     ASSERT_EQ(init(script), 1) << lastMessage().constData();
     Check c = check(true);
@@ -167,7 +167,7 @@ TEST_P(VersionLifecycle, InterruptedRunOfAnotherVersionIsRefused)
     EXPECT_EQ(runCommands(1, 4), 3);
     ASSERT_EQ(UpDateVersion(), 0);   // a host that stamps anyway leaves counter 2 beside 1.0
     piDone();
-    ScriptSpec next = fourCommands({}, "2.0");
+    ScriptFixture next = fourCommands({}, "2.0");
     ASSERT_EQ(init(write(next, QStringLiteral("next.rsql"))), 0);
     EXPECT_EQ(check(false).result, -3);
     EXPECT_EQ(lastMessage(), "Предыдущий скрипт был выполнен с ошибками.");
@@ -176,7 +176,7 @@ TEST_P(VersionLifecycle, InterruptedRunOfAnotherVersionIsRefused)
 
 TEST_P(VersionLifecycle, WrongCodeAndCodeEverything)
 {
-    ScriptSpec any = fourCommands();
+    ScriptFixture any = fourCommands();
     any.code = std::nullopt;   // reads as EVERYTHING
     any.commands = {{"select 1"}};
     ASSERT_EQ(init(write(any)), 1);
@@ -185,13 +185,13 @@ TEST_P(VersionLifecycle, WrongCodeAndCodeEverything)
     EXPECT_EQ(c.code, "EVERYTHING");
     piDone();
 
-    ScriptSpec shop = fourCommands({}, "2.0");
+    ScriptFixture shop = fourCommands({}, "2.0");
     ASSERT_EQ(init(write(shop, QStringLiteral("shop.rsql"))), 0);
     EXPECT_EQ(check(false).result, -3);
     EXPECT_EQ(lastMessage(), "Неверный код базы данных.");
     piDone();
 
-    ScriptSpec emptyCode = fourCommands({}, "2.0");
+    ScriptFixture emptyCode = fourCommands({}, "2.0");
     emptyCode.code = QByteArray();
     ASSERT_EQ(init(write(emptyCode, QStringLiteral("empty.rsql"))), 0);
     EXPECT_EQ(check(false).result, -3);
@@ -201,11 +201,11 @@ TEST_P(VersionLifecycle, WrongCodeAndCodeEverything)
 
 TEST_P(VersionLifecycle, QuotedCodeIsBoundNotSpliced)
 {
-    ScriptSpec spec = fourCommands();
-    spec.code = "o'neil";
-    spec.newVersion = "1'0";
-    spec.commands = {{"select 1"}};
-    ASSERT_EQ(init(write(spec)), 1);
+    ScriptFixture sample = fourCommands();
+    sample.code = "o'neil";
+    sample.newVersion = "1'0";
+    sample.commands = {{"select 1"}};
+    ASSERT_EQ(init(write(sample)), 1);
     ASSERT_EQ(check(true).result, 0) << lastMessage().constData();
     ASSERT_EQ(runCommands(1, 1), 0);
     ASSERT_EQ(UpDateVersion(), 0) << lastMessage().constData();
@@ -218,7 +218,7 @@ TEST_P(VersionLifecycle, QuotedCodeIsBoundNotSpliced)
 TEST_P(VersionLifecycle, TableCreationEdgeCases)
 {
     // No new version: nothing is created and reading the row fails.
-    ScriptSpec plain = fourCommands({}, {});
+    ScriptFixture plain = fourCommands({}, {});
     ASSERT_EQ(init(write(plain)), 1);
     EXPECT_EQ(check(true).result, -3);
     EXPECT_EQ(GetLastVTError(), -3);
@@ -241,7 +241,7 @@ TEST_P(VersionLifecycle, SmallintCounterRefusesScriptsItCannotCount)
 {
     backend.execute("create table R_Version (Version char(10), DBCode char(10), Counter smallint)");
     backend.execute("insert into R_Version (DBCode) values ('SHOP')");
-    ScriptSpec big = fourCommands();
+    ScriptFixture big = fourCommands();
     big.commands.clear();
     for (int i = 0; i < 32768; ++i)
         big.commands.append({"select 1"});
@@ -265,7 +265,7 @@ TEST_P(VersionLifecycle, UnversionedScriptRunsEverythingAndCountsNothing)
     ASSERT_EQ(check(true).result, 0);
     EXPECT_EQ(runCommands(1, 4), 3);   // leaves the counter at 2
     piDone();
-    ScriptSpec plain = fourCommands({}, {});
+    ScriptFixture plain = fourCommands({}, {});
     plain.commands = {{"insert into goods values (5, 'x')"}, {"insert into goods values (6, 'y')"}};
     ASSERT_EQ(init(write(plain, QStringLiteral("plain.rsql"))), 0);
     const Check c = check(false);
@@ -281,13 +281,13 @@ TEST_P(VersionLifecycle, UnversionedScriptRunsEverythingAndCountsNothing)
 
 TEST_P(VersionLifecycle, ReconnectCommandReopensAndIsCounted)
 {
-    ScriptSpec spec = fourCommands();
-    spec.commands = {{"create table goods (id integer)"},
-                     {"$$$reconnect"},
-                     {"$$$RECONNECT", "select 1"},
-                     {"insert into goods values (1)"}};
-    spec.scrambled = true;
-    ASSERT_EQ(init(write(spec)), 1);
+    ScriptFixture sample = fourCommands();
+    sample.commands = {{"create table goods (id integer)"},
+                       {"$$$reconnect"},
+                       {"$$$RECONNECT", "select 1"},
+                       {"insert into goods values (1)"}};
+    sample.scrambled = true;
+    ASSERT_EQ(init(write(sample)), 1);
     ASSERT_EQ(check(true).result, 0) << lastMessage().constData();
     EXPECT_EQ(runCommands(1, 2), 0) << lastMessage().constData();
     EXPECT_EQ(backend.versionRow().counter, 2);
@@ -299,9 +299,9 @@ TEST_P(VersionLifecycle, ReconnectCommandReopensAndIsCounted)
 
 TEST_P(VersionLifecycle, RunScriptDoesAWholeRun)
 {
-    ScriptSpec spec = fourCommands();
-    spec.commands = {};
-    const QByteArray script = write(spec);
+    ScriptFixture sample = fourCommands();
+    sample.commands = {};
+    const QByteArray script = write(sample);
     const QByteArray alias = backend.alias();
     EXPECT_EQ(RunScript(0, 0, script.constData(), alias.constData(), backend.user().constData(),
                         backend.password().constData()),
@@ -317,16 +317,17 @@ TEST_P(VersionLifecycle, RunScriptDoesAWholeRun)
     EXPECT_EQ(backend.versionRow().version, "1.0") << "zero commands still stamp the version";
 }
 
-TEST_P(VersionLifecycle, ConnectionLostMidRunLeavesTheRowTruthful)
+// Needs a server that can end its own session.
+class ServerLifecycle : public VersionLifecycle {};
+
+TEST_P(ServerLifecycle, ConnectionLostMidRunLeavesTheRowTruthful)
 {
-    if (GetParam() != "postgres")
-        GTEST_SKIP() << "needs a server that can end the session";
-    ScriptSpec spec = fourCommands();
-    spec.commands = {{"create table goods (id integer)"},
-                     {"select pg_terminate_backend(pg_backend_pid())"},
-                     {"$$$RECONNECT"},
-                     {"insert into goods values (1)"}};
-    ASSERT_EQ(init(write(spec)), 1);
+    ScriptFixture sample = fourCommands();
+    sample.commands = {{"create table goods (id integer)"},
+                       {"select pg_terminate_backend(pg_backend_pid())"},
+                       {"$$$RECONNECT"},
+                       {"insert into goods values (1)"}};
+    ASSERT_EQ(init(write(sample)), 1);
     ASSERT_EQ(check(true).result, 0);
     EXPECT_EQ(runCommands(1, 4), 2);
     EXPECT_EQ(GetLastVTError(), -5);
@@ -351,7 +352,10 @@ TEST(EngineServerDown, OpeningFailsWithTheDriversText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, VersionLifecycle,
-                         ::testing::ValuesIn(Backend::available()),
+                         ::testing::ValuesIn(Backend::all()),
+                         [](const auto &info) { return info.param; });
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerLifecycle, ::testing::Values("postgres"),
                          [](const auto &info) { return info.param; });
 
 } // namespace
